@@ -36,12 +36,15 @@ double SecondsOf(const String& clock) {
   return ParseNumber(ParseAsxTime(clock)).value_or(0);
 }
 
-/// "radio.example.com" of "http://radio.example.com:8000/live".
+/// "radio.example.com" of "http://user:word@radio.example.com:8000/live".
 String HostOf(StringView address) {
   const std::size_t start = address.find(u"://");
   if (start == StringView::npos) return {};
-  const StringView rest = address.substr(start + 3);
-  return String(rest.substr(0, rest.find_first_of(u":/?#")));
+  StringView place = address.substr(start + 3);
+  place = place.substr(0, place.find_first_of(u"/?#"));
+  place = place.substr(place.rfind(u'@') + 1);  // 0 where there is none
+  if (place.starts_with(u'[')) return String(place.substr(0, place.find(u']') + 1));
+  return String(place.substr(0, place.find(u':')));
 }
 
 /// The address with what the 8-bit page cannot tell as percent signs and digits, which mean the
